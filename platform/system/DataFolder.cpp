@@ -1,0 +1,48 @@
+#include "platform/system/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace platform {
+
+std::filesystem::path DataFolder::defaultPath(const std::string& name) {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
+        return std::filesystem::path(dataHome) / name;
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return std::filesystem::path(home) / ".local/share" / name;
+    throw std::runtime_error("There is no home folder to save in; name one with --data-dir.");
+}
+
+DataFolder::DataFolder(std::filesystem::path path) : location(std::move(path)) {
+    const auto unusable = [&](const std::string& reason) {
+        return std::runtime_error("The data folder " + location.string() + " can't be used: " + reason + ".");
+    };
+
+    std::error_code error;
+    std::filesystem::create_directories(location, error);
+    if (error)
+        throw unusable(error.message());
+    if (access(location.c_str(), R_OK | W_OK | X_OK) != 0)
+        throw unusable(std::strerror(errno));
+
+    // The lock is on the folder itself: it leaves no file behind, and ends with the process however that ends.
+    descriptor = open(location.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw unusable(std::strerror(errno));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        close(descriptor);
+        throw unusable(cause == EWOULDBLOCK ? "another copy of the game is already running on it"
+                                            : std::strerror(cause));
+    }
+}
+
+DataFolder::~DataFolder() { close(descriptor); }
+
+} // namespace platform
