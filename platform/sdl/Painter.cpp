@@ -31,6 +31,8 @@ Painter::Painter(SDL_Renderer& renderer, const AssetFolder& assets, int width)
       sprites(renderer, assets, scale) {}
 
 bool Painter::paint(const Scene& scene) {
+    if (stamps.empty())
+        preloadPictures(scene);
     stamps.clear();
     drawTree(scene.root(), *this);
     findDamage();
@@ -52,7 +54,7 @@ void Painter::drawBox(const BoxStyle& style, Rect rect) {
 }
 
 void Painter::drawPicture(std::string_view picture, Rect rect, float opacity) {
-    const Sprite& sprite = sprites.picture(picture, std::max(pixels(rect.w), 1));
+    const Sprite& sprite = sprites.picture(picture, pictureWidth(rect));
     const Vec2 centre = rect.centre();
     const SDL_Rect area{pixels(centre.x - sprite.width / scale / 2), pixels(centre.y - sprite.height / scale / 2),
                         sprite.width, sprite.height};
@@ -84,6 +86,16 @@ Vec2 Painter::measureText(std::string_view text, const TextStyle& style, float w
 }
 
 int Painter::pixels(float units) const { return static_cast<int>(std::floor(units * scale + 0.5f)); }
+
+int Painter::pictureWidth(Rect rect) const { return std::max(pixels(rect.w), 1); }
+
+void Painter::preloadPictures(const Scene& scene) {
+    std::vector<SpriteCache::PictureSize> pictures;
+    for (const Object& object : scene.objects())
+        if (const auto* picture = object.isVisible() ? object.find<Picture>() : nullptr)
+            pictures.push_back({picture->pictures().front(), pictureWidth(object.rect())});
+    sprites.preload(pictures);
+}
 
 void Painter::findDamage() {
     // Objects never change places in the tree, so what both frames draw is drawn in the same order.

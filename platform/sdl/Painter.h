@@ -35,6 +35,8 @@ private:
     };
 
     int pixels(float units) const;
+    int pictureWidth(Rect rect) const;
+    void preloadPictures(const Scene& scene);
     void findDamage();
     void addDamage(SDL_Rect area);
     void repaint(const SDL_Rect& area);

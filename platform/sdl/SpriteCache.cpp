@@ -1,5 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
+#include <future>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -14,6 +16,16 @@ SpriteCache::Entry& SpriteCache::entryFor(Entries& entries, std::string_view nam
     Entry& entry = entries[key];
     entry.wanted = true;
     return entry;
+}
+
+void SpriteCache::preload(const std::vector<PictureSize>& backToFront) {
+    if (backToFront.empty())
+        return;
+    const PictureSize& backdrop = backToFront.front();
+    auto rasterized = std::async(rasterizePicture, assets.picture(backdrop.name), backdrop.width);
+    for (const PictureSize& each : std::span(backToFront).subspan(1))
+        picture(each.name, each.width);
+    entryFor(pictures, backdrop.name, backdrop.width).sprites.push_back(upload(rasterized.get()));
 }
 
 const Sprite& SpriteCache::picture(std::string_view name, int width) {

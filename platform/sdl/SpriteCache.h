@@ -25,6 +25,15 @@ public:
 
     SpriteCache(SDL_Renderer& renderer, const AssetFolder& assets, float scale);
 
+    struct PictureSize {
+        std::string name;
+        int width;
+    };
+
+    /// Rasterizes a screenful of pictures ahead of their use. The first, a backdrop, costs as much as all the others
+    /// and gets a thread of its own.
+    void preload(const std::vector<PictureSize>& backToFront);
+
     /// Sizes are in pixels.
     const Sprite& picture(std::string_view name, int width);
     const Sprite& box(const BoxStyle& style, int width, int height);
