@@ -20,9 +20,6 @@ constexpr Clock::duration minimisedPeriod = 100ms;
 /// A process that was suspended is not paid as if it had been played.
 constexpr std::chrono::duration<float> longestFrame = 250ms;
 
-/// Offline gold is granted at the end of the second frame. A save before that would lose it.
-constexpr std::uint64_t framesBeforeQuit = 2;
-
 } // namespace
 
 void runFrames(platform::Scene& scene, platform::Window& window) {
@@ -35,7 +32,7 @@ void runFrames(platform::Scene& scene, platform::Window& window) {
         const Clock::time_point now = Clock::now();
         scene.runFrame(
             std::min<std::chrono::duration<float>>(now - std::exchange(lastFrame, now), longestFrame).count());
-        if (scene.services().application.isQuitting() && scene.frameCount() >= framesBeforeQuit)
+        if (scene.services().application.isQuitting())
             return;
 
         const bool minimised = window.isMinimised();

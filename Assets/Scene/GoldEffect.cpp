@@ -36,7 +36,7 @@ void addShower(Object& effect) {
 } // namespace
 
 void buildGoldEffect(Object& parent, const Cast& cast) {
-    Object& effect = parent.addChild("goldVFX", {0, 0, platform::screenWidth, theme::bannerStrip.y});
+    Object& effect = parent.addChild("goldVFX", {0, 0, platform::screenWidth, 850});
     effect.add<platform::Picture>("Hud/gold_glow");
     addShower(effect);
 

@@ -1,6 +1,8 @@
 #include "Assets/Scene/Builders.h"
 #include "Assets/Scripts/Economy/Rules.h"
-#include "Assets/Scripts/Economy/royalButton.h"
+#include "Assets/Scripts/Economy/royalButton1.h"
+#include "Assets/Scripts/Economy/royalButton2.h"
+#include "Assets/Scripts/Economy/royalButton3.h"
 #include "platform/scene/EveryFrame.h"
 
 namespace game {
@@ -64,7 +66,7 @@ void buildRoyalPage(Object& page, const Cast& cast) {
     addOffer<royalButton1>(board,
                            {0, "offline", "Offline Production",
                             "Earn " + cast.plain(rules::offlineShare * 100) +
-                                "% of your production for all the time that the game stays closed.",
+                                "% of your production while the game is closed. This gold brings no points.",
                             &ButtonScore::buyRoyalUpgrade1},
                            cast);
     addOffer<royalButton2>(board,

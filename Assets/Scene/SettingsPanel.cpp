@@ -44,24 +44,24 @@ void addButtons(Object& sheet, const Cast& cast) {
     addText(sheet, {right + 4, 222, halfWidth - 4, 60}, theme::note,
             "The game also saves itself every " + interval + ".");
 
-    bind(addButton(sheet, "clear", {left, 304, halfWidth, 60}, "clear", "Clear data"), handlers,
+    bind(addButton(sheet, "clear", {left, 312, halfWidth, 60}, "clear", "Clear data"), handlers,
          &settingsButtons::clear);
-    addText(sheet, {right + 4, 292, halfWidth - 4, 84}, theme::note,
-            "Deletes the stored values. The running game goes on, and is saved again within " + interval + ".");
+    addText(sheet, {right + 4, 292, halfWidth - 4, 100}, theme::note,
+            "Deletes the stored values, sound settings included. The running game goes on, and is saved again within " +
+                interval + ".");
 
-    addFlourish(sheet, 398);
-    bind(addButton(sheet, "openLink", {left, 420, halfWidth, 60}, "link", "Web page"), handlers,
+    addFlourish(sheet, 412);
+    bind(addButton(sheet, "openLink", {left, 434, halfWidth, 60}, "link", "Web page"), handlers,
          &settingsButtons::openLink);
-    bind(addButton(sheet, "openForm", {right, 420, halfWidth, 60}, "feedback", "Feedback"), handlers,
+    bind(addButton(sheet, "openForm", {right, 434, halfWidth, 60}, "feedback", "Feedback"), handlers,
          &settingsButtons::openForm);
-    bind(addButton(sheet, "quit", {left, 486, fullWidth, 60}, "quit", "Save and quit"), handlers,
-         &settingsButtons::quit);
+    bind(addButton(sheet, "quit", {left, 500, fullWidth, 60}, "quit", "Quit"), handlers, &settingsButtons::quit);
 }
 
 } // namespace
 
 void buildSettingsPanel(Object& parent, const Cast& cast) {
-    const Dialog dialog(parent, "settingsPanel", "Settings", 562, "closeSettingsPanel");
+    const Dialog dialog(parent, "settingsPanel", "Settings", 576, "closeSettingsPanel");
     cast.panels.settingsPanel = &dialog.panel;
     bind(dialog.close, cast.panels, &openSettings::closeSettingsPanel);
 

@@ -79,8 +79,8 @@ inline constexpr Rect  board        {4, topBarHeight, 442, 686};
 inline constexpr Rect  boardTitle   {30, 1, 180, 40}; // this and the next two lie on the board
 inline constexpr Rect  boardAside   {212, 1, 200, 40};
 inline constexpr Rect  boardSheet   {9, 44, 424, 633};
-inline constexpr Rect  arrowRow     {0, 790, 450, 58};
-inline constexpr Rect  bannerStrip  {0, 850, 450, 50};
+inline constexpr Rect  arrowRow     {0, 788, 450, 56};
+inline constexpr Rect  bannerStrip  {0, 844, 450, 56};
 // clang-format on
 
 inline constexpr platform::TrackLook slider = [] {

@@ -35,7 +35,7 @@ std::vector<Lesson> lessons(const Cast& cast) {
              std::to_string(rules::boostFactor) + " for " + cast.plain(tuning::boostSeconds) + " seconds."},
         {"Tutorial/ascend", "Ascend, but not too soon",
          "Ascending starts your run afresh. It pays\na royal point for every " + cast.amount(rules::goldPerRoyalPoint) +
-             " gold that\nthe run has produced or tapped.\n\nLifetime points multiply your production, "
+             " gold\nof the run, offline gold aside.\n\nLifetime points multiply your production, "
              "so less than one point lowers it."},
     };
 }

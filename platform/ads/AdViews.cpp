@@ -17,7 +17,7 @@ constexpr TextStyle caption{.typeface = Typeface::Bold, .size = 19, .colour = ni
 constexpr Button::Look exitLook{
     .normal = {.fill = white, .radius = 25}, .pressed = {.fill = Colour::hex(0xA9C3D8), .radius = 25}, .margin = 3};
 
-constexpr Vec2 bannerSize{320, 50};
+constexpr Vec2 bannerSize{320, 56};
 
 /// In the top left corner, where the game has no button: an interstitial opens in the middle of fast buying, and the
 /// next tap must neither close it nor, once it is closed, press something beneath.
@@ -29,10 +29,10 @@ Label& addLabel(Object& parent, const std::string& name, Rect rect, const TextSt
 
 Button& addBanner(Object& layer, const std::string& picture) {
     Object& banner = layer.addChild("adBanner", {0, 0, bannerSize.x, bannerSize.y});
-    banner.addChild("", {4, 5, 40, 40}).add<Picture>(picture);
+    banner.addChild("", {6, 6, 44, 44}).add<Picture>(picture);
     const TextStyle line = mark.aligned(Align::Left).coloured(white);
-    addLabel(banner, "", {54, 6, 260, 19}, line, "TEST ADVERTISEMENT");
-    addLabel(banner, "", {54, 25, 260, 19}, {.size = 15, .colour = mist}, "Mother Crumb's pies: always warm");
+    addLabel(banner, "", {58, 9, 256, 19}, line, "TEST ADVERTISEMENT");
+    addLabel(banner, "", {58, 28, 256, 19}, {.size = 15, .colour = mist}, "Mother Crumb's pies: always warm");
     banner.setActive(false);
     return banner.add<Button>(Button::Look{.normal = {.fill = night}, .pressed = {.fill = blue}});
 }

@@ -37,8 +37,11 @@ void Scene::runFrame(float frameTime) {
 }
 
 void Scene::quit() {
-    if (frames > 0 && !std::exchange(hasQuit, true))
-        runStep(&Component::onQuit);
+    if (frames == 0 || std::exchange(hasQuit, true))
+        return;
+    if (frames == 1)
+        runFrame(0);
+    runStep(&Component::onQuit);
 }
 
 void Scene::stop() {

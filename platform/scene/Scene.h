@@ -45,7 +45,8 @@ public:
     void start(const Services& services);
     /// One frame: the creation steps if it is the first, then posted events, per-frame steps and due routines.
     void runFrame(float frameTime);
-    /// Runs the quit steps, once. Before the first frame nothing has been loaded, so there is nothing to do.
+    /// Runs the quit steps, once. They never meet a half-started scene: before the first frame nothing has been
+    /// loaded and they are left out, and after it a frame of no length lets the one-frame routines finish.
     void quit();
     /// Ends the routines, runs the destroy steps and lets go of the services.
     void stop();

@@ -18,7 +18,7 @@ public:
     /// A left and a right sample.
     using Frame = std::array<std::int16_t, 2>;
 
-    Synth(SheetMusic music, bool loops);
+    Synth(SheetMusic sheet, bool loops);
 
     /// The gain glides from its first value to its second, so that a change of volume doesn't crackle.
     void render(std::span<Frame> frames, float gainFrom, float gainTo);

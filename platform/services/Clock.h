@@ -9,7 +9,8 @@ namespace platform {
 /// A length of time in ten-millionths of a second, the finest unit that a span's text shows.
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-/// A moment. Only its text is in local time, so differences are right across a daylight-saving change.
+/// A moment. Only its text is in local time, so differences are right across a daylight-saving change;
+/// but the text of a moment in the repeated hour may be read as the other one.
 using DateTime = std::chrono::sys_time<TimeSpan>;
 
 /// The wall clock.

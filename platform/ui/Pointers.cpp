@@ -15,8 +15,8 @@ constexpr double pressedAfterglow = 0.05;
 Control* topmostControl(const Object& object, Vec2 point) {
     if (!object.isActive())
         return nullptr;
-    for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
-        if (Control* control = topmostControl(**child, point))
+    for (std::size_t i = object.children().size(); i-- > 0;)
+        if (Control* control = topmostControl(*object.children()[i], point))
             return control;
     return object.rect().contains(point) ? object.find<Control>() : nullptr;
 }

@@ -20,10 +20,10 @@ void BannerAdExample::onCreate() {
 }
 
 void BannerAdExample::onFrame() {
-    if (firstLoadIsDue(timer, adFirstLoaded, frameTime())) {
+    countDownToFirstLoad(timer, adFirstLoaded, frameTime(), [this] {
         LoadBanner();
         ShowBannerAd();
-    }
+    });
 }
 
 void BannerAdExample::onDestroy() {

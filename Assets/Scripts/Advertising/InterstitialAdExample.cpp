@@ -17,8 +17,7 @@ void InterstitialAdExample::onWake() {
 void InterstitialAdExample::onCreate() { timer = firstLoadDelay; }
 
 void InterstitialAdExample::onFrame() {
-    if (firstLoadIsDue(timer, adFirstLoaded, frameTime()))
-        LoadAd();
+    countDownToFirstLoad(timer, adFirstLoaded, frameTime(), [this] { LoadAd(); });
 }
 
 void InterstitialAdExample::LoadAd() {

@@ -24,8 +24,7 @@ void RewardedAdsButton::onWake() {
 void RewardedAdsButton::onCreate() { timer = firstLoadDelay; }
 
 void RewardedAdsButton::onFrame() {
-    if (firstLoadIsDue(timer, adFirstLoaded, frameTime()))
-        LoadAd();
+    countDownToFirstLoad(timer, adFirstLoaded, frameTime(), [this] { LoadAd(); });
 }
 
 void RewardedAdsButton::onDestroy() { button().onClick.removeAdded(); }

@@ -30,6 +30,7 @@ void Score::onCreate() {
     upgradesBeforeAd = store.getInt(key::adUpgrade, upgradesBeforeAd);
     buildingsBeforeAd = store.getInt(key::adBuilding, buildingsBeforeAd);
     royalDecreeTimer = store.getFloat(key::royalDecreeTimer, royalDecreeTimer);
+    lastRunsExitTime = store.getText(key::exitTime, "");
     startRoutine(LateStart());
 }
 
@@ -160,12 +161,11 @@ platform::Routine Score::LateStart() {
 }
 
 void Score::CalculateOfflineProgress() {
-    const std::string text = preferences().getText(key::exitTime, "");
-    if (text.empty())
+    if (lastRunsExitTime.empty())
         return;
 
     log().info("Calculating offline progress...");
-    exitTime = parseStoredTime(culture(), text);
+    exitTime = parseStoredTime(culture(), lastRunsExitTime);
     currentTime = services().clock.now();
     timeDifference = currentTime - exitTime;
     log().info("Time difference: " + platform::spanText(timeDifference));

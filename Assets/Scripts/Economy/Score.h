@@ -83,6 +83,7 @@ private:
     int zeroSaver6{}, zeroSaver7{}, zeroSaver8{}, zeroSaver9{}, zeroSaver10{};
     int zeroSaver11 = 1, zeroSaver12 = 1, zeroSaver13 = 1;
 
+    std::string lastRunsExitTime; ///< as stored; a save in the first frames writes over it before it is paid for
     platform::DateTime exitTime{};
     platform::DateTime currentTime{};
     platform::TimeSpan timeDifference{};

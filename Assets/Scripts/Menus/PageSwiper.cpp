@@ -71,7 +71,7 @@ void PageSwiper::slide(int pages) {
     easeToRest();
 }
 
-// Earlier moves run on, but the latest has the last word in each frame and ends last.
+// Earlier moves run on. All take the same time, so this one ends last and decides where the pages rest.
 void PageSwiper::easeToRest() { startRoutine(SmoothMove(object().position, panelLocation, easing)); }
 
 float PageSwiper::screenWidth() const { return static_cast<float>(services().screen.width()); }

@@ -54,11 +54,12 @@ TEST_F(Layout, ControlsAreLargeEnoughAndClearOfToastBannerAndTown) {
         if (name.starts_with("tilemap")) {
             EXPECT_TRUE(rect.y >= game->object("scoreTab").rect().bottom() && rect.bottom() <= toast.y) << name;
         }
-        if (!object.find<Control>() || object.find<Panel>() || name == "adBanner" || name == "toastNotification")
+        if (!object.find<Control>() || object.find<Panel>())
             continue;
         const Rect onItsPage = rect.moved(-screenWidth * std::floor(rect.x / screenWidth), 0);
         EXPECT_GE(std::min(rect.w, rect.h), 56) << name;
-        EXPECT_FALSE(onItsPage.overlaps(toast) || onItsPage.overlaps(banner)) << name;
+        EXPECT_EQ(onItsPage.overlaps(toast), name == "toastNotification") << name;
+        EXPECT_EQ(onItsPage.overlaps(banner), name == "adBanner") << name;
     }
 }
 

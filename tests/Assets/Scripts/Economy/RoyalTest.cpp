@@ -77,6 +77,14 @@ TEST_F(Offline, PaysATenthWithTheRoyalMultiplierAndEarnsNoPoints) {
     EXPECT_EQ(stats.totalScore, 0);
 }
 
+TEST_F(Offline, SurvivesASaveAndAQuitInTheFirstFrame) {
+    store.values = {{"royalUpgrade1", 1}, {"building2", 25}, {"ExitTime", "996400"}};
+    scene.postKeyDown(Key::S);
+    frames(1, 0);
+    scene.quit();
+    EXPECT_EQ(store.durable.at("mainScore"), Preferences::Value(36000.0));
+}
+
 TEST_F(Offline, NeedsTheUpgrade) { EXPECT_THAT(returnAfter("996400", 0), IsEmpty()); }
 
 TEST_F(Offline, NeedsAnExitTime) { EXPECT_THAT(returnAfter(""), ElementsAre("Late Start")); }

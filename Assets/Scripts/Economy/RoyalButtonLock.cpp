@@ -1,12 +1,12 @@
-#include "Assets/Scripts/Economy/royalButton.h"
+#include "Assets/Scripts/Economy/RoyalButtonLock.h"
 
 #include "platform/ui/Button.h"
 
 namespace game {
 
-void royalButton::onCreate() { startRoutine(lockIfOwned()); }
+void RoyalButtonLock::onCreate() { startRoutine(lockIfOwned()); }
 
-platform::Routine royalButton::lockIfOwned() {
+platform::Routine RoyalButtonLock::lockIfOwned() {
     // The flags are loaded in another creation step, which may come after this one.
     co_await platform::nextFrame();
     if (require(royalUpgrades, "royalUpgrades").*kind.owned == 1)
