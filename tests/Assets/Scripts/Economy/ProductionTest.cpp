@@ -12,7 +12,8 @@ using testing::StartsWith;
 
 struct Production : GameTest {};
 
-// The expected values were worked out apart from the game, rounding after every operation.
+// The expected values were worked out apart from the game, rounding after every operation. The inputs are such
+// that a fused multiply-add gives other results.
 TEST_F(Production, IsExactToTheBitWithEveryFactorInPlay) {
     constexpr std::array counts{137, 91, 77, 53, 41, 29, 17, 11, 7, 3};
     constexpr std::array levels{17, 16, 13, 11, 7, 5, 3, 2, 1, 0};
@@ -20,7 +21,7 @@ TEST_F(Production, IsExactToTheBitWithEveryFactorInPlay) {
         buildings.*buildingKinds[i].count = counts[i];
         upgrades.*upgradeKinds[i].level = levels[i];
     }
-    upgrades.baseUpgrades = upgrades.clickUpgrades = 7;
+    upgrades.baseUpgrades = upgrades.clickUpgrades = 9;
     royal.royalUpgrade3 = 1;
     score.mainScore = 1234.5f;
     score.royalPointsController = 3.7f;
@@ -28,22 +29,22 @@ TEST_F(Production, IsExactToTheBitWithEveryFactorInPlay) {
     score.adMultiplier = 5;
     frames(600);
 
-    EXPECT_EQ(score.scorePerSecond, 0x1.c68ebcp+28f);
-    EXPECT_EQ(score.mainScore, 0x1.1bba40p+32f);
-    EXPECT_EQ(score.clickScore, 0x1.fd1ac0p+24f);
-    EXPECT_EQ(score.royalPoints, 0x1.302440p+2f);
-    EXPECT_EQ(stats.totalScore, 0x1.1bba3ap+32f);
-    EXPECT_EQ(stats.multiplier, 0x1.0cc974p+13f);
+    EXPECT_EQ(score.scorePerSecond, 0x1.fc08f4p+28f);
+    EXPECT_EQ(score.mainScore, 0x1.3d1baep+32f);
+    EXPECT_EQ(score.clickScore, 0x1.6dc900p+25f);
+    EXPECT_EQ(score.royalPoints, 0x1.53ec88p+2f);
+    EXPECT_EQ(stats.totalScore, 0x1.3d1baap+32f);
+    EXPECT_EQ(stats.multiplier, 0x1.2c68b2p+13f);
     EXPECT_EQ(buildings.building3GPS, 0x1.07b4a4p+17f);
     EXPECT_EQ(buildings.building3TotalScore, 0x1.3d4556p+23f);
-    EXPECT_EQ(buildings.building3Percentage, 0x1.1730dep+1f);
+    EXPECT_EQ(buildings.building3Percentage, 0x1.f39ad0p+0f);
     EXPECT_EQ(buildings.building3Price, 0x1.46d2ccp+28f);
     EXPECT_THAT(
         log.lines,
         IsSupersetOf({"Building 1: 137, Building 2: 91, Building 3: 77, Building 4: 53, Building 5: 41, "
                       "Building 6: 29, Building 7: 17, Building 8: 11, Building 9: 7, Building 10: 3",
                       "Upgrade 1: 17, Upgrade 2: 16, Upgrade 3: 13, Upgrade 4: 11, Upgrade 5: 7, Upgrade 6: 5, "
-                      "Upgrade 7: 3, Upgrade 8: 2, Upgrade 9: 1, Upgrade 10: 0, Base Upgrades: 7, Click Upgrades: 7"}));
+                      "Upgrade 7: 3, Upgrade 8: 2, Upgrade 9: 1, Upgrade 10: 0, Base Upgrades: 9, Click Upgrades: 9"}));
 }
 
 TEST_F(Production, WithNoBuildingSharesAreZeroAndOnlyAnUpgradedKindShowsARate) {
