@@ -4,7 +4,7 @@
 #include "app/Options.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/sdl/SdlApplication.h"
-#include "platform/sdl/Snapshot.h"
+#include "platform/sdl/SnapshotScreen.h"
 #include "platform/sdl/Speakers.h"
 #include "platform/system/SqlitePreferences.h"
 #include "platform/system/StandardErrorLog.h"

@@ -23,8 +23,7 @@ void addBuilding(Object& row, std::size_t i, const Cast& cast) {
 
     Button& buy = addButton(row, "buyBuilding" + number, {286, 1, 138, 61});
     bind(buy, cast.buttons, handlers[i]);
-    muteUnless(
-        buy, [&gold = cast.score.mainScore, &price = cast.buildings.*buildingKinds[i].price] { return gold >= price; });
+    muteUnlessAffordable(buy, &cast.score.mainScore, &(cast.buildings.*buildingKinds[i].price));
     cast.hud.*labels.price =
         addLabel(buy.object(), prefix + "PriceText", {6, 9, 126, 20}, theme::figure.aligned(Align::Centre));
     // The HUD's rate reads 0 until one is owned, so this is what tells a newcomer what a kind is good for.

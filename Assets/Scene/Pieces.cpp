@@ -68,8 +68,8 @@ Label* addPriceTag(Button& button, std::string name, std::string_view icon) {
     return label;
 }
 
-void muteUnless(Button& button, std::function<bool()> usable) {
-    button.object().add<platform::EveryFrame>([&button, usable = std::move(usable)] { button.muted = !usable(); });
+void muteUnlessAffordable(Button& button, const float* funds, const float* price) {
+    button.object().add<platform::EveryFrame>([&button, funds, price] { button.muted = *funds < *price; });
 }
 
 Object& addBoard(Object& page, std::string name, std::string_view title) {

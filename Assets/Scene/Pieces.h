@@ -3,7 +3,6 @@
 #include "Assets/Scene/Theme.h"
 #include "platform/ui/Label.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +36,9 @@ void bind(Button& button, Component& component, void (Component::*handler)()) {
     button.onClick.bindInScene([&component, handler] { (component.*handler)(); });
 }
 
-/// Keeps the button grey while it would do nothing. It still takes taps: refusing is its handler's business.
-void muteUnless(Button& button, std::function<bool()> usable);
+/// Keeps the button grey while the funds are below the price; both are watched from then on. It still takes taps:
+/// refusing is its handler's business.
+void muteUnlessAffordable(Button& button, const float* funds, const float* price);
 
 /// The wooden board of a page, with its title.
 Object& addBoard(Object& page, std::string name, std::string_view title);

@@ -33,8 +33,8 @@ void addOffer(Object& board, const RoyalOffer& offer, const Cast& cast) {
     bind(buy, handlers, offer.handler);
     buy.object().add<Lock>().royalUpgrades = &cast.royal;
 
-    const float price = cast.royal.*royalUpgradeKinds[offer.index].price;
-    muteUnless(buy, [&points = cast.score.royalPointsAcquired, price] { return points >= price; });
+    const float& price = cast.royal.*royalUpgradeKinds[offer.index].price;
+    muteUnlessAffordable(buy, &cast.score.royalPointsAcquired, &price);
     Label& priceTag = *addPriceTag(buy, "", "crown");
     Label& ownedTag = *addPriceTag(buy, "", "success");
     priceTag.setText(cast.amount(price));

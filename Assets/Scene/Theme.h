@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/TrackLook.h"
 
 /// The look of the HUD: parchment and wood, with gold for what can be pressed. The pictures use the same palette.
 namespace game::theme {

@@ -31,7 +31,7 @@ void addUpgrade(Object& row, const UpgradeRow& upgrade, const Cast& cast) {
 
     Button& buy = addButton(row, upgrade.buttonName, {298, 0.5f, 126, theme::controlSize});
     bind(buy, cast.buttons, upgrade.handler);
-    muteUnless(buy, [&gold = cast.score.mainScore, &price = upgrade.price] { return gold >= price; });
+    muteUnlessAffordable(buy, &cast.score.mainScore, &upgrade.price);
     upgrade.priceLabel = addPriceTag(buy, upgrade.priceName, "coin");
 }
 

@@ -3,7 +3,6 @@
 #include "platform/sdl/Painter.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace platform {
 
@@ -24,23 +23,6 @@ private:
     OwnedSurface image;
     OwnedRenderer renderer;
     Painter painter;
-};
-
-/// The screen service: captures are snapshots, kept in one folder.
-class SnapshotScreen : public Screen {
-public:
-    /// `size` tells the screen's present size in pixels.
-    SnapshotScreen(const Scene& scene, const AssetFolder& assets, const std::filesystem::path& dataFolder, Log& log,
-                   std::function<SDL_Point()> size);
-
-    bool capture(const std::string& fileName, int superSize) override;
-
-private:
-    const Scene& scene;
-    const AssetFolder& assets;
-    std::filesystem::path folder;
-    Log& log;
-    std::function<SDL_Point()> size;
 };
 
 } // namespace platform

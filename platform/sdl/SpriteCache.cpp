@@ -1,5 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
+#include "platform/sdl/Rasterizer.h"
+
 #include <future>
 #include <span>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/Rasterizer.h"
+#include "platform/sdl/Typesetter.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,5 +1,6 @@
 #include "platform/sdl/Window.h"
 
+#include "platform/sdl/Rasterizer.h"
 #include "platform/sdl/Viewport.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Listeners.h"
+#include "platform/ui/TrackLook.h"
 
 namespace platform {
 

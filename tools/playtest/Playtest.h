@@ -2,6 +2,7 @@
 
 #include "platform/ads/LocalAds.h"
 #include "platform/sdl/Snapshot.h"
+#include "platform/sdl/SnapshotScreen.h"
 #include "platform/system/SqlitePreferences.h"
 #include "platform/system/SystemCulture.h"
 #include "platform/ui/Pointers.h"

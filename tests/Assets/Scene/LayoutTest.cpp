@@ -1,4 +1,3 @@
-#include "platform/sdl/Viewport.h"
 #include "platform/ui/Toast.h"
 #include "tests/Assets/Scene/Player.h"
 

@@ -124,7 +124,6 @@ TEST_F(Production, AtTheCeilingThePlayerCanStillBuyAscendSaveAndRestart) {
     score.royalPoints = largestFloat;
     click("royalAscencion");
     Game restarted(store.durable);
-    restarted.buildings.building1 = restarted.upgrades.upgrade1 = 0;
     restarted.frames(2);
     EXPECT_EQ(restarted.score.royalPointsController, largestFloat);
     EXPECT_EQ(restarted.score.royalPointsAcquired, largestFloat);
