@@ -8,7 +8,6 @@ namespace {
 using namespace fakes;
 using testing::Contains;
 using testing::Each;
-using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
@@ -168,11 +167,11 @@ TEST_F(WholeGame, SurvivesAStormOfRandomPlay) {
 
             const float gold = game->scene().find<game::Score>()->mainScore;
             ASSERT_TRUE(gold >= 0 && std::isfinite(gold)) << "life " << life << ", step " << step;
-        }
-        for (const Object& object : game->scene().objects())
-            if (const auto* label = object.find<Label>()) {
-                ASSERT_THAT(label->text(), Not(HasSubstr("NaN"))) << object.name();
+            for (const Object& object : game->scene().objects()) {
+                const auto* label = object.find<Label>();
+                ASSERT_FALSE(label && label->text().find("NaN") != std::string::npos) << object.name();
             }
+        }
 
         for (const int finger : {2, 3})
             game->pointer({PointerEvent::Kind::Release, anywhere(), finger});
