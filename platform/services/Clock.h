@@ -10,7 +10,7 @@ namespace platform {
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 /// A moment. Only its text is in local time, so differences are right across a daylight-saving change;
-/// but the text of a moment in the repeated hour may be read as the other one.
+/// but the text of a moment in the repeated hour is read as the later of the two.
 using DateTime = std::chrono::sys_time<TimeSpan>;
 
 /// The wall clock.

@@ -37,7 +37,8 @@ public:
     /// Short date and long time, in local time, to the second.
     virtual std::string dateTimeText(DateTime moment) const = 0;
 
-    /// The moment for which dateTimeText gives this text, if there is one.
+    /// The moment that a text in the form of dateTimeText names, if any. A local time that a change of the clocks
+    /// repeats or skips gives the later of its two readings.
     virtual std::optional<DateTime> parseDateTime(std::string_view text) const = 0;
 
 private:

@@ -28,6 +28,7 @@ private:
     using Locale = std::unique_ptr<std::remove_pointer_t<locale_t>, FreeLocale>;
 
     static NumberSymbols symbolsOf(const char* localeName);
+    std::string textOf(const std::tm& local) const;
 
     Locale invariantLocale;
     Locale ownLocale; ///< empty when the culture is the invariant one

@@ -47,13 +47,26 @@ TEST_F(Cultures, NeverGuessAtAText) {
     for (const char* text :
          {"", "soon", "01.02.2026", "31.02.2026 15:05:09", "01.02.2026 15:05:09 x", "01/02/2026 15:05:09"})
         EXPECT_EQ(german.parseDateTime(text), std::nullopt) << text;
+
+    const std::string shortYear = SystemCulture("en_GB.UTF-8").dateTimeText(afternoon);
+    for (const char* locale : {"fr_FR.UTF-8", "C"})
+        EXPECT_EQ(SystemCulture(locale).parseDateTime(shortYear), std::nullopt) << locale;
 }
 
 TEST_F(Cultures, SpansAreRightAcrossADaylightSavingChange) {
     const SystemCulture culture("C");
-    EXPECT_EQ(culture.parseDateTime("03/29/2026 04:00:00").value() -
-                  culture.parseDateTime("03/29/2026 01:00:00").value(),
-              2h);
+    const std::tuple<const char*, const char*, minutes> cases[]{
+        {"03/29/2026 01:00:00", "03/29/2026 04:00:00", 2h},
+        {"03/29/2026 02:30:00", "03/29/2026 04:00:00", 30min}, // skipped
+        {"10/25/2026 01:59:00", "10/25/2026 03:00:00", 121min},
+        {"10/25/2026 02:30:00", "10/25/2026 03:00:00", 30min}}; // repeated
+    for (const auto& [from, to, span] : cases) {
+        const DateTime end = culture.parseDateTime(to).value();
+        for (const char* parsedBefore : {"01/15/2026 12:00:00", "07/15/2026 12:00:00"}) {
+            ASSERT_TRUE(culture.parseDateTime(parsedBefore));
+            EXPECT_EQ(culture.parseDateTime(from), end - span) << from << " after " << parsedBefore;
+        }
+    }
 }
 
 } // namespace
