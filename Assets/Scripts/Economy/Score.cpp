@@ -115,8 +115,9 @@ void Score::royalAscencion() {
         for (std::size_t i = 0; i < rules::headStart.size(); ++i)
             buildings->*buildingKinds[i].count = rules::headStart[i];
 
-    saveRoyalAscencion();
-    if (hasHeadStart)
+    // Good news must not cover the toast of a failed save.
+    const bool saved = saveRoyalAscencion();
+    if (hasHeadStart && saved)
         Toast::of(scene()).show("Legacy of Wealth: 50 Houses, 10 Farms and 1 Market", 5, "success");
 }
 
@@ -140,13 +141,14 @@ void Score::resetRun() {
     royalDecreeTimer = rules::decreeSeconds;
 }
 
-void Score::saveRoyalAscencion() {
+bool Score::saveRoyalAscencion() {
     // A save that fails says so itself, and the next one makes up for it; the ascension stands.
-    require(autoSave, "autoSave").SaveData();
+    const bool saved = require(autoSave, "autoSave").SaveData();
     buildings->calculateAllBuildings();
     upgrades->calculateAllUpgrades();
     require(openSettings, "openSettings").closeRoyalPanel();
     require(InterstitialAdExample, "InterstitialAdExample").ShowAd();
+    return saved;
 }
 
 // Offline production

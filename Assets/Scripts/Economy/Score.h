@@ -73,7 +73,8 @@ private:
     void requestAdWhenDue(int& counter, int restartAt, std::string_view counterKey);
     void countDownDecree();
     void resetRun();
-    void saveRoyalAscencion();
+    /// Whether the save succeeded.
+    bool saveRoyalAscencion();
     platform::Routine LateStart();
     std::string FormatNumber(double number) const;
 

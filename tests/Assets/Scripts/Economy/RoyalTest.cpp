@@ -53,6 +53,15 @@ TEST_F(Ascension, TheHeadStartIsSavedAndAnnouncedForFiveSeconds) {
     EXPECT_EQ(toast(), "");
 }
 
+TEST_F(Ascension, TheHeadStartDoesNotCoverAFailedSave) {
+    royal.royalUpgrade2 = 1;
+    settle();
+    store.failing = true;
+    click("royalAscencion");
+    EXPECT_EQ(buildings.building1, 50);
+    EXPECT_EQ(toast(), "Save failed.");
+}
+
 struct Offline : GameTest {
     /// Starts a game of 100 gold a second, and gives what its second frame logs. The clock reads 1000000.
     Lines returnAfter(const char* exitTime, int owned = 1, double lifetimePoints = 25) {
