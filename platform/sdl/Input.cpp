@@ -55,7 +55,8 @@ void Input::handle(const SDL_Event& event) {
 
 void Input::handleWindow(const SDL_WindowEvent& event) {
     window.presentAgain();
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN ||
+        event.event == SDL_WINDOWEVENT_FOCUS_LOST)
         pointers.postCancel();
 }
 

@@ -68,6 +68,14 @@ TEST_F(InputTest, EachFingerAndTheMouseCountOnce) {
                 ElementsAre("tap"));
 }
 
+TEST_F(InputTest, APressEndsWhenTheWindowCanNoLongerSeeItsRelease) {
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        SDL_Event away = plain(SDL_WINDOWEVENT);
+        away.window.event = change;
+        EXPECT_THAT(send({mouse(SDL_MOUSEBUTTONDOWN, 0), away, mouse(SDL_MOUSEBUTTONUP, 0)}), ElementsAre());
+    }
+}
+
 TEST_F(InputTest, AHeldKeyGoesDownOnce) {
     EXPECT_THAT(send({plain(SDL_KEYDOWN, SDLK_s)}), ElementsAre("S"));
     EXPECT_THAT(send({plain(SDL_KEYDOWN, SDLK_s, 1)}), ElementsAre());
