@@ -41,10 +41,13 @@ void buildGoldEffect(Object& parent, const Cast& cast) {
     addShower(effect);
 
     // Between the top bar and the pages, so that it shows on all of them.
-    addText(effect, {232, 77, 212, 25}, theme::figure.aligned(Align::Centre),
-            "Boost: production ×" + std::to_string(rules::boostFactor))
-        .chip = Label::Chip{
+    Label& notice = *addLabel(effect, "boostChip", {232, 77, 212, 25}, theme::figure.aligned(Align::Centre));
+    notice.setText("Boost: production ×" + std::to_string(rules::boostFactor));
+    notice.chip = Label::Chip{
         .box = {theme::gold, theme::ink, theme::line, 12}, .padding = {10, 2}, .iconSize = 20, .icon = "Icons/boost"};
+    // Unlike the gold, it belongs to the HUD and is hidden with it.
+    effect.add<platform::EveryFrame>(
+        [&notice, &panels = cast.panels] { notice.object().setActive(panels.scoreTab->isActive()); });
 
     effect.setActive(false);
     cast.score.goldVFX = &effect;

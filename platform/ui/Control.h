@@ -19,6 +19,8 @@ protected:
     /// A control that keeps its drag is told where the pointer is, from press to release.
     virtual bool keepsDrag() const { return false; }
     virtual void onPointerAt(Vec2) {}
+    /// A control that passes its drag takes only taps: a drag goes where it would without the control.
+    virtual bool passesDrag() const { return false; }
 
 private:
     friend class Pointers;

@@ -12,18 +12,18 @@ namespace {
 constexpr float dragThreshold = 12;
 constexpr double pressedAfterglow = 0.05;
 
-Control* topmostControl(const Object& object, Vec2 point) {
-    if (!object.isActive())
+Control* topmostControl(const Object& object, Vec2 point, const Object* ignored) {
+    if (!object.isActive() || &object == ignored)
         return nullptr;
     for (std::size_t i = object.children().size(); i-- > 0;)
-        if (Control* control = topmostControl(*object.children()[i], point))
+        if (Control* control = topmostControl(*object.children()[i], point, ignored))
             return control;
     return object.rect().contains(point) ? object.find<Control>() : nullptr;
 }
 
-Control* controlAt(const Scene& scene, Vec2 point) {
+Control* controlAt(const Scene& scene, Vec2 point, const Object* ignored = nullptr) {
     // The window's margins may lie over pages that are off screen.
-    return screenRect.contains(point) ? topmostControl(scene.root(), point) : nullptr;
+    return screenRect.contains(point) ? topmostControl(scene.root(), point, ignored) : nullptr;
 }
 
 } // namespace
@@ -70,7 +70,9 @@ void Pointers::move(Touch& touch, Vec2 position) {
     const Vec2 from = touch.drag.pressPosition;
     if (touch.holdsControl && std::hypot(position.x - from.x, position.y - from.y) > dragThreshold) {
         letGo(touch);
-        touch.handler = freeDragHandler(*touch.control);
+        const Control* dragged =
+            touch.control->passesDrag() ? controlAt(scene, from, &touch.control->object()) : touch.control;
+        touch.handler = dragged ? freeDragHandler(*dragged) : nullptr;
     }
     if (touch.handler)
         touch.handler->onDrag(touch.drag);

@@ -34,6 +34,7 @@ private:
     void onWake() override { object().setActive(false); }
     void onFrame() override;
     void onTap() override;
+    bool passesDrag() const override { return true; }
 
     Label& label;
     double hideAt = 0;

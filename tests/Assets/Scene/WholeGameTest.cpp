@@ -137,6 +137,33 @@ TEST_F(WholeGame, EachRowBuysAndShowsItsOwnKind) {
     }
 }
 
+TEST_F(WholeGame, ASwipeFromTheToastTurnsThePageUnlessSomethingCoversIt) {
+    const std::pair<Lines, int> cases[]{{{}, 1}, {{"openSettingsPanel"}, 0}, {{"openAdPanel", "showAdButton"}, 0}};
+    for (const auto& [taps, page] : cases) {
+        startAndWait();
+        for (const std::string& button : taps)
+            tap(button);
+        game->key(Key::S);
+        game->frames(1);
+        ASSERT_TRUE(visible("toast"));
+        game->pointer({PointerEvent::Kind::Press, {350, 816}});
+        game->pointer({PointerEvent::Kind::Release, {100, 816}});
+        game->frames(40);
+        EXPECT_EQ(game->object("pages").position.x, -page * screenWidth);
+        tap("toast");
+        EXPECT_FALSE(visible("toast"));
+    }
+}
+
+TEST_F(WholeGame, HidingTheHudHidesTheBoostsChipButNotItsGold) {
+    startAndWait();
+    game->scene().find<game::Score>()->adSucess();
+    tap("hideUIButton");
+    EXPECT_TRUE(visible("goldVFX") && !visible("boostChip"));
+    tap("showUIButton");
+    EXPECT_TRUE(visible("boostChip"));
+}
+
 TEST_F(WholeGame, SurvivesAStormOfRandomPlay) {
     std::mt19937 random(20260131);
     const auto below = [&](std::size_t bound) { return static_cast<int>(random() % bound); };
