@@ -2,6 +2,8 @@
 
 #include "platform/scene/EveryFrame.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -11,7 +13,10 @@ constexpr float dialogHeader = 62;
 Rect dialogFrameRect(float sheetHeight) {
     // Above the arrows' row, where a toast may appear at any time.
     const platform::Vec2 centre{platform::screenRect.centre().x, theme::arrowRow.y / 2 + 16};
-    return Rect::around(centre, Dialog::width + 2 * dialogRail, dialogHeader + sheetHeight + dialogRail);
+    Rect frame = Rect::around(centre, Dialog::width + 2 * dialogRail, dialogHeader + sheetHeight + dialogRail);
+    // The header stays above the pages' rows, or a double tap on its close button would buy what lies beneath.
+    frame.y = std::min(frame.y, theme::board.y + theme::boardSheet.y - dialogHeader);
+    return frame;
 }
 
 /// The part of a gold button's rectangle on which its contents are centred.

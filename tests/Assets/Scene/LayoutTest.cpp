@@ -43,7 +43,7 @@ TEST_F(Layout, EveryTextFitsItsPlaceAtAnySize) {
     }
 }
 
-TEST_F(Layout, ControlsAreLargeEnoughAndClearOfToastBannerAndTown) {
+TEST_F(Layout, ControlsAreLargeEnoughAndClearOfWhatTheyMustNotTouch) {
     startAtTheCeiling();
     const Rect toast = game->object("toastNotification").rect();
     const Rect banner = game->object("adBanner").rect();
@@ -59,6 +59,8 @@ TEST_F(Layout, ControlsAreLargeEnoughAndClearOfToastBannerAndTown) {
         EXPECT_GE(std::min(rect.w, rect.h), 56) << name;
         EXPECT_EQ(onItsPage.overlaps(toast), name == "toastNotification") << name;
         EXPECT_EQ(onItsPage.overlaps(banner), name == "adBanner") << name;
+        for (const char* close : {"closeSettingsPanel", "closeTutorialPanel", "closeAdPanel", "closeRoyalPanel"})
+            EXPECT_FALSE(name.starts_with("buy") && onItsPage.overlaps(game->object(close).rect())) << close << name;
     }
 }
 
