@@ -2,15 +2,54 @@
 
 #include <sqlite3.h>
 
+#include <map>
+
 namespace platform {
 namespace {
 
 /// Long enough for a backup tool to finish reading, short enough not to look like a hang.
 constexpr int lockWaitMilliseconds = 500;
 
+/// Whether a read has failed since a database was last opened. SQLite reports bytes that it could not read as
+/// corruption, though they may well be good, and only its file layer can tell the two apart.
+thread_local bool readFailed = false;
+
+/// The methods of an open file, with reads that note their failure.
+struct WatchedMethods : sqlite3_io_methods {
+    explicit WatchedMethods(const sqlite3_io_methods& plain) : sqlite3_io_methods(plain), plainRead(plain.xRead) {
+        xRead = [](sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
+            const int code = static_cast<const WatchedMethods*>(file->pMethods)->plainRead(file, buffer, size, offset);
+            readFailed |= code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ;
+            return code;
+        };
+    }
+
+    decltype(xRead) plainRead;
+};
+
+/// The name of a file layer that is SQLite's own, but gives each file and journal those methods.
+const char* watchedFileLayer() {
+    static sqlite3_vfs* const plain = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs watched = *plain;
+    watched.zName = "watched";
+    watched.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* flagsGranted) {
+        thread_local std::map<const sqlite3_io_methods*, WatchedMethods> methods;
+        const int code = plain->xOpen(plain, name, file, flags, flagsGranted);
+        if (file->pMethods)
+            file->pMethods = &methods.try_emplace(file->pMethods, *file->pMethods).first->second;
+        return code;
+    };
+    sqlite3_vfs_register(&watched, 0);
+    return watched.zName;
+}
+
+[[noreturn]] void fail(int code, const char* message) {
+    throw readFailed ? SqliteError(SQLITE_IOERR, sqlite3_errstr(SQLITE_IOERR)) : SqliteError(code, message);
+}
+
 void check(int code, sqlite3* database) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-        throw SqliteError(code, sqlite3_errmsg(database));
+        fail(code, sqlite3_errmsg(database));
 }
 
 } // namespace
@@ -59,10 +98,11 @@ std::optional<Preferences::Value> SqliteStatement::column(int index) const {
 }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+    readFailed = false;
     // An absolute path can't be taken for a URI or for one of SQLite's special names.
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, watchedFileLayer());
     database.reset(opened);
     check(code, opened);
     if (sqlite3_db_readonly(opened, "main") == 1)
@@ -72,6 +112,12 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) : database(nul
 
 void SqliteDatabase::execute(const char* sql) {
     check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr), database.get());
+}
+
+void SqliteDatabase::checkIntegrity() {
+    SqliteStatement integrity = prepare("PRAGMA integrity_check(1)");
+    if (!integrity.step() || integrity.column(0) != Preferences::Value("ok"))
+        fail(SQLITE_CORRUPT, "it failed the integrity check");
 }
 
 } // namespace platform

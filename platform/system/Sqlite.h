@@ -47,6 +47,8 @@ public:
 
     SqliteStatement prepare(const char* sql) { return {database.get(), sql}; }
     void execute(const char* sql);
+    /// Throws unless the whole file can be read and is sound.
+    void checkIntegrity();
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

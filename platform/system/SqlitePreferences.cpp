@@ -8,8 +8,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-SqlitePreferences::SqlitePreferences(const DataFolder& folder, Log& log)
-    : file(folder.path() / "preferences.db"), log(log) {
+SqlitePreferences::SqlitePreferences(DataFolder& folder, Log& log)
+    : folder(folder), file(folder.path() / "preferences.db"), log(log) {
     try {
         if (fs::exists(file))
             values = read();
@@ -22,6 +22,7 @@ SqlitePreferences::SqlitePreferences(const DataFolder& folder, Log& log)
 
 bool SqlitePreferences::commit(const Changes& changes) {
     try {
+        folder.hold();
         try {
             write(changes);
         } catch (const SqliteError& error) {
@@ -32,7 +33,8 @@ bool SqlitePreferences::commit(const Changes& changes) {
         }
         return true;
     } catch (const std::runtime_error& error) {
-        log.error("Writing " + file.string() + " failed: " + error.what() + ".");
+        const std::string reason = error.what();
+        log.error("Writing " + file.string() + " failed: " + reason + (reason.ends_with('.') ? "" : "."));
         return false;
     }
 }
@@ -46,9 +48,7 @@ SqliteDatabase SqlitePreferences::open() const {
 
 Preferences::Values SqlitePreferences::read() const {
     SqliteDatabase database = open();
-    SqliteStatement integrity = database.prepare("PRAGMA integrity_check(1)");
-    if (!integrity.step() || integrity.column(0) != Value("ok"))
-        throw SqliteError(SQLITE_CORRUPT, "it failed the integrity check");
+    database.checkIntegrity();
     // A first save that was cut short leaves a database without any table.
     if (!database.prepare("SELECT 1 FROM sqlite_master").step())
         return {};

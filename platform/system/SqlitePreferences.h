@@ -16,7 +16,7 @@ class SqliteDatabase;
 class SqlitePreferences : public Preferences {
 public:
     /// Throws when the file is there but can't be reached, for then it may well hold a good save.
-    SqlitePreferences(const DataFolder& folder, Log& log);
+    SqlitePreferences(DataFolder& folder, Log& log);
 
 private:
     bool commit(const Changes& changes) override;
@@ -26,6 +26,7 @@ private:
     void write(const Changes& changes) const;
     void moveAside(const std::string& reason) const;
 
+    DataFolder& folder;
     std::filesystem::path file;
     Log& log;
 };

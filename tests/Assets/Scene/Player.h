@@ -13,7 +13,7 @@ struct Player : testing::Test {
     void start(const std::map<std::string, double>& edits = {}) {
         game.reset();
         if (!edits.empty()) {
-            const DataFolder folder(scratch.path);
+            DataFolder folder(scratch.path);
             SqlitePreferences store(folder, log);
             for (const auto& [key, value] : edits)
                 store.setFloat(key, static_cast<float>(value));

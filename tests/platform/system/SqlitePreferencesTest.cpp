@@ -4,6 +4,7 @@
 #include "tests/fakes/Fakes.h"
 #include "tests/fakes/ScratchFolder.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,33 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Limits = std::numeric_limits<float>;
+
+/// While it lives, one of SQLite's reads fails as on a bad disk, or all from that one on.
+class FailingReads {
+public:
+    FailingReads(int first, bool lasting) {
+        readsBefore = first;
+        goesOn = lasting;
+        for (const char* call : {"pread", "pread64"})
+            system->xSetSystemCall(system, call, reinterpret_cast<sqlite3_syscall_ptr>(read));
+    }
+    FailingReads(const FailingReads&) = delete;
+    ~FailingReads() { system->xSetSystemCall(system, nullptr, nullptr); }
+
+    bool happened() const { return readsBefore < 0; }
+
+private:
+    static ssize_t read(int file, void* buffer, std::size_t size, off_t offset) {
+        if (--readsBefore >= 0 || (readsBefore < -1 && !goesOn))
+            return pread(file, buffer, size, offset);
+        errno = EIO;
+        return -1;
+    }
+
+    static inline int readsBefore = 0;
+    static inline bool goesOn = false;
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+};
 
 struct Store : testing::Test {
     SqlitePreferences open() { return {folder, log}; }
@@ -152,6 +180,42 @@ TEST_F(Store, AFileLostWhileTheGameRunsIsWrittenAnewFromMemory) {
     scratch.write("preferences.db", std::string(5000, 'x'));
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(open().getFloat("gold"), 1);
+}
+
+TEST_F(Store, AFolderLostWhileTheGameRunsIsMadeAndHeldAgain) {
+    saveGold(1);
+    auto store = open();
+    std::filesystem::remove_all(scratch.path);
+    {
+        const DataFolder anotherCopy(scratch.path);
+        EXPECT_FALSE(store.flush());
+    }
+    std::filesystem::remove_all(scratch.path);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(open().getFloat("gold"), 1);
+    EXPECT_THROW(DataFolder{scratch.path}, std::runtime_error);
+}
+
+TEST_F(Store, AReadErrorIsNotTakenForDamage) {
+    saveGold(1);
+    for (const bool lasting : {false, true}) {
+        for (int first = 0;; ++first) {
+            const FailingReads failure(first, lasting);
+            try {
+                auto store = open();
+                EXPECT_EQ(store.getFloat("gold"), 1);
+                store.setFloat("gold", 1);
+                EXPECT_TRUE(store.flush() || failure.happened());
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), HasSubstr("can't be opened"));
+            }
+            ASSERT_FALSE(std::filesystem::exists(file.string() + ".damaged-1")) << "read " << first;
+            if (!failure.happened()) {
+                EXPECT_GT(first, 0) << "no read failed";
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(Store, ALockedOrUnreadableFileIsNotTakenForDamaged) {
