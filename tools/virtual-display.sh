@@ -1,5 +1,5 @@
 # To be sourced. Makes a scratch folder $work and a private X display, and removes both, with every process started
-# in the background, when the script ends.
+# in the background, when the script ends. $screen may give the display's size.
 
 work=$(mktemp -d)
 trap 'kill -KILL $(jobs -p | grep -vx "$xvfb") 2>/dev/null || true; kill "$xvfb"; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -18,11 +18,12 @@ await() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 await "the display" test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY
 
-# Without a graphics card, SDL's software renderer is far cheaper than its OpenGL one.
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# The game chooses how to draw, as it does for a player. Only the sound card has a stand-in.
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+export SDL_AUDIODRIVER=dummy

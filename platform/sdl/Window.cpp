@@ -4,6 +4,7 @@
 #include "platform/sdl/Viewport.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -16,6 +17,25 @@ void checkDisplayIsReal() {
     const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!askedFor || *askedFor == '\0'))
         throw std::runtime_error("There is no display to open a window on.");
+}
+
+/// OpenGL can reach a graphics card only through one of these devices. Asking OpenGL itself would load its emulation.
+bool mayHaveGraphicsCard() {
+    const auto devices = {"/dev/dri",   "/dev/nvidiactl", "/dev/dxg",     "/dev/mali",
+                          "/dev/mali0", "/dev/galcore",   "/dev/kgsl-3d0"};
+    return std::ranges::any_of(devices, [](const char* device) {
+        std::error_code doubt;
+        return std::filesystem::exists(device, doubt) || doubt;
+    });
+}
+
+/// Without a graphics card SDL would draw through emulated OpenGL, at many times the cost of its software renderer.
+/// Only X11 is sure to have the plain framebuffer that does without it. Hints yield to the user's own variables.
+void avoidEmulatedOpenGl() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || mayHaveGraphicsCard())
+        return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 /// The screen's own size where that fits, more on a very tall desktop, less on a small one.
@@ -32,6 +52,7 @@ SDL_Rect firstSize() {
 Window::Window(const AssetFolder& assets, const char* title, std::string_view icon)
     : assets(assets), video(SDL_INIT_VIDEO, "There is no display to open a window on") {
     checkDisplayIsReal();
+    avoidEmulatedOpenGl();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_EnableScreenSaver();
 
