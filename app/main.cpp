@@ -11,6 +11,9 @@
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemCulture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -19,10 +22,20 @@ namespace {
 
 using namespace platform;
 
+/// A standard stream that was left closed would give its number to the display's connection, and the log with it.
+void fillClosedStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (fcntl(stream, F_GETFD) < 0)
+            open("/dev/null", O_RDWR); // takes the lowest free number
+}
+
 void prepareSignals() {
     // SDL turns these two into a request to quit, but only if it finds them untouched by whoever started us.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    // Closing the terminal is such a request too, unless we were started to outlive it.
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN)
+        std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     // A log that nobody reads, or a limit on file size, is a failed write and no reason to die unsaved.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -43,21 +56,27 @@ void play(const app::Options& options) {
     Scores scores = readScores(scene, assets);
     Window window(assets, game::title, game::windowIcon);
 
-    const DataFolder folder(options.dataDir ? *options.dataDir : DataFolder::defaultPath("coinshire"));
+    DataFolder folder(options.dataDir ? *options.dataDir : DataFolder::defaultPath("coinshire"));
     SqlitePreferences preferences(folder, log);
     Speakers speakers(std::move(scores), log);
     SnapshotScreen screen(scene, assets, folder.path(), log, [&] { return window.sizeInPixels(); });
     SdlApplication application(log);
 
     const SceneRun run(scene, {log, preferences, clock, culture, speakers, screen, ads, application});
+    const auto quit = [&] {
+        scene.quit();
+        if (preferences.lastFlushFailed())
+            throw std::runtime_error("The progress was not saved.");
+    };
     window.show();
     try {
         app::runFrames(scene, window);
-    } catch (const std::exception&) {
-        scene.quit(); // trouble with the display is no reason to lose progress
+    } catch (const std::exception& error) {
+        log.error(error.what());
+        quit(); // trouble with the display is no reason to lose progress
         throw;
     }
-    scene.quit();
+    quit();
 }
 
 } // namespace
@@ -70,6 +89,7 @@ int main(int argc, char** argv) {
         } else if (options.version) {
             std::printf("%s %s\n", game::title, COINSHIRE_VERSION);
         } else {
+            fillClosedStreams();
             prepareSignals();
             play(options);
         }

@@ -31,7 +31,8 @@ void Preferences::deleteAll() {
 }
 
 bool Preferences::flush() {
-    if (!commit(pending))
+    flushFailed = !commit(pending);
+    if (flushFailed)
         return false;
     pending = {};
     return true;

@@ -35,6 +35,7 @@ public:
     /// Stores every change since the last successful flush, all or nothing. A failure is logged with its reason
     /// and leaves the changes pending.
     [[nodiscard]] bool flush();
+    bool lastFlushFailed() const { return flushFailed; }
 
 protected:
     struct Changes {
@@ -52,6 +53,7 @@ private:
     double number(std::string_view key) const;
 
     Changes pending;
+    bool flushFailed = false;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 # real-window.sh BUILD_DIR
 # Starts the real game on a virtual display and plays it with a real pointer and keys. Every wait is on a condition.
 set -euo pipefail
+shopt -s extglob
 build=$1
 source "$(dirname "$0")/../../tools/virtual-display.sh"
 export LC_ALL=C.UTF-8
@@ -23,9 +24,10 @@ stored() { sqlite3 -cmd '.timeout 10000' "$data/preferences.db" "SELECT value FR
 expect_stored() { [[ $(stored "$1") == "$2" ]] || fail "$1 is stored as '$(stored "$1")', not as '$2'"; }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Coinshire$'); }
+# start [LAUNCHER...]
 start() {
     : >"$log"
-    "$build/coinshire" --data-dir "$data" 2>>"$log" &
+    "$@" "$build/coinshire" --data-dir "$data" 2>>"$log" &
     game=$!
     await "the window" find_window
     await "the banner" logged "Banner shown"
@@ -56,13 +58,16 @@ echo "It refuses a bad start with one line, and touches nothing."
 mkdir bare && cp -r "$build/coinshire" "$build/assets" bare && rm bare/assets/Art/Town/castle_100.svg
 refuses "--wrong" "$build/coinshire" --data-dir "$data" --wrong
 refuses "castle_100.svg" bare/coinshire --data-dir "$data"
-refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$build/coinshire" --data-dir "$data"
+refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/coinshire" --data-dir "$data"
 refuses "can't be used" "$build/coinshire" --data-dir /dev/null/data
 [[ ! -e $data ]] || fail "a refused start made the data folder"
 
 echo "Tap, swipe, buy, save and take a screenshot."
 start
 refuses "already running" "$build/coinshire" --data-dir "$data"
+if ! compgen -G '/dev/@(dri|nvidia*|dxg|mali*|galcore|kgsl*)' >/dev/null && grep -E 'libE?GL' "/proc/$game/maps"; then
+    fail "OpenGL was loaded though there is no graphics card"
+fi
 for _ in {1..11}; do click 225 700; done
 await "eleven taps" logged "Score added + 1" 11
 xdotool mousemove --window "$window" 400 400 mousedown 1 mousemove --window "$window" 250 400 \
@@ -93,3 +98,35 @@ click 362 36
 click 225 650
 await "the quit" logged "Data saved"
 await_exit
+
+echo "A closed terminal ends the game with a save, unless it was started to outlive one."
+start env --default-signal=HUP
+kill -HUP "$game"
+await_exit
+start env --ignore-signal=HUP
+kill -HUP "$game"
+click 225 700
+await "a tap after the hangup" logged "Score added"
+save
+kill -TERM "$game"
+await_exit
+
+echo "It plays and saves with standard error closed."
+clicks=$(stored totalClicks)
+"$build/coinshire" --data-dir "$data" 2>&- &
+game=$!
+await "the window" find_window
+xdotool windowfocus --sync "$window"
+saved_a_tap() { click 225 700 && xdotool key s && (($(stored totalClicks) > clicks)); }
+await "a saved tap" saved_a_tap
+kill -TERM "$game"
+wait "$game" || fail "the game ended with status $?"
+
+echo "A save that fails at the end is reported as a failure."
+# The log goes through a pipe, to which the limit does not apply.
+without_room() { exec 2> >(cat >&2) && ulimit -f 0 && exec "$@"; }
+start without_room
+kill -TERM "$game"
+if wait "$game"; then fail "the game ended with status 0"; fi
+said_last() { [[ $(tail -n 1 "$log") == *"$1" ]]; }
+await "the last line" said_last "The progress was not saved."
